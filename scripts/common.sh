@@ -72,7 +72,11 @@ build() (
     mkdir -p "$directory"
     exec 9>"$directory/lock"
     if has_command flock; then flock 9; fi
-    [[ -f $directory/Makefile ]] || echo "Building in $directory" >&2
+    # CMake refuses a cache that was made before the checkout was moved or copied.
+    if ! grep -qsxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$directory/CMakeCache.txt"; then
+        echo "Building in $directory" >&2
+        rm -rf "$directory/CMakeCache.txt" "$directory/CMakeFiles"
+    fi
     quietly cmake -G "Unix Makefiles" -S "$root" -B "$directory" "${@:2}"
     quietly cmake --build "$directory" --parallel "$(nproc)"
 )
