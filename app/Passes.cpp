@@ -79,7 +79,8 @@ bool writePages(const char* inputFileName, JobSize counted, OutputDriver& driver
     }
 
     driver.beginDocument(counted.pages);
-    for (int page = 0; !pass.input.eof();) {
+    int page = 0;
+    while (!pass.input.eof()) {
         ++page;
         console.printProgress("Page ", page, ' ');
         driver.beginPage(page);

@@ -1,10 +1,13 @@
 #include "drivers/Ascii85.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace stipplex {
+namespace {
 
+/// Puts the text for four bytes into `text`, ended by a zero: five digits, or "z" for all zeros.
 void encodeAscii85Group(std::span<const std::uint8_t, 4> group, std::array<char, 6>& text) {
     std::uint32_t value = 0;
     for (const std::uint8_t byte : group) {
@@ -19,6 +22,8 @@ void encodeAscii85Group(std::span<const std::uint8_t, 4> group, std::array<char,
         text[digit] = static_cast<char>('!' + value % 85);
     }
 }
+
+} // namespace
 
 std::string encodeAscii85(std::span<const std::uint8_t> data) {
     std::string encoded;

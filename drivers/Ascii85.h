@@ -1,14 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 
 namespace stipplex {
-
-/// Puts the text for four bytes into `text`, ended by a zero: five digits, or "z" for all zeros.
-void encodeAscii85Group(std::span<const std::uint8_t, 4> group, std::array<char, 6>& text);
 
 /// The data as one line of ASCII85, with the end marker. A short last group is filled up with zeros
 /// and written whole, so the text may decode to as many as three bytes more than were given.

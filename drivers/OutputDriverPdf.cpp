@@ -2,6 +2,7 @@
 
 #include "drivers/Ascii85.h"
 #include "drivers/Line.h"
+#include "drivers/Phrase.h"
 
 #include <iomanip>
 #include <iterator>
