@@ -90,6 +90,12 @@ TEST_F(Program, OnlyARegularFileIsOpened) {
     }
 }
 
+TEST_F(Program, EveryByteOfALongInputIsRead) {
+    // Each block that is read begins with FF, which must not pass for the end of the file.
+    write("job", esc('D') + repeat("\xff", 200'000) + '\0' + "\f\f");
+    EXPECT_THAT(afterBanner(run("Stipplex job").err), StartsWith("Pages total: 3\n"));
+}
+
 TEST_F(Program, AReadErrorIsNotTheEndOfTheInput) {
     // A regular file that opens, but has nothing mapped at its start.
     expectFailure("ln -s /proc/self/mem memory; Stipplex memory",

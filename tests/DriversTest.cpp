@@ -124,7 +124,9 @@ startxref
 TEST(Pdf, PagesAreCompressedAndEachSetsItsOwnLineWidth) {
     const std::string document = documentOf<OutputDriverPdf>(twoPages);
     EXPECT_THAT(document, HasSubstr("/Kids [4 0 R 6 0 R] /Count 2>>"));
-    EXPECT_THAT(document, HasSubstr(" /Filter [/ASCII85Decode /FlateDecode]>>stream\r\n"));
+    // "Ga" or "Gb" opens the ASCII85 of 78 9C, the header that zlib writes at its default level.
+    EXPECT_THAT(document, testing::ContainsRegex(
+                              " /Filter \\[/ASCII85Decode /FlateDecode]>>stream\r\nG[ab]"));
     EXPECT_THAT(readPdf(document).contents,
                 ElementsAre("1 J 1.2 w 9.6 826 m 9.6 826 l s 10.2545 826 m 10.2545 826 l s",
                             "1 J 1.2 w 9.6 824.8 m 9.6 824.8 l s"
@@ -173,6 +175,14 @@ TEST(Pdf, Ascii85WritesItsLastGroupWhole) {
     EXPECT_EQ(encodeAscii85(Bytes{255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 85}), "s8W-!z!!!\"!~>");
     EXPECT_EQ(encodeAscii85(Bytes{'M', 'a', 'n', ' ', '.'}), "9jqo^/cYkO~>");
     EXPECT_EQ(encodeAscii85(Bytes{0, 0, 0, 1, 0}), "!!!!\"z~>");
+}
+
+TEST(Drivers, LeaveTheStreamFailedWhenALineIsRefused) {
+    struct FullBuffer : std::streambuf {
+    } buffer;
+    std::ostream out(&buffer);
+    OutputDriverSvg(out).drawDot(96, 160, 6);
+    EXPECT_TRUE(out.bad());
 }
 
 TEST(Drivers, FlushEveryLine) {

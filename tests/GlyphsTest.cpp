@@ -65,7 +65,15 @@ TEST(Glyphs, DoubleWidthGivesEachDotATwin) {
 TEST(Glyphs, UnderlineTakesTheLastRow) {
     Picture underlined = pictureOf("g");
     underlined.at(8) = "1111111111";
-    EXPECT_EQ(pictureOf(esc('-', '0') + esc('!', 0) + "g"), underlined);
+    EXPECT_EQ(pictureOf(esc('-', '0') + "g"), underlined);
+    EXPECT_EQ(pictureOf(esc('-', 1) + "\xa0").at(8), underlined.at(8));
+}
+
+TEST(Glyphs, SelectingAPrintModeKeepsUnderlineScriptAndCharacterSet) {
+    for (const int script : {0, 1}) {
+        const std::string style = esc('-', 1) + esc('S', script) + esc('R', 1);
+        EXPECT_EQ(dotsOf(style + esc('!', 0) + "g"), dotsOf(style + "g"));
+    }
 }
 
 TEST(Glyphs, ScriptsMergeRowsInPairs) {
@@ -91,6 +99,7 @@ TEST(Glyphs, ModesThatLeaveTextPlain) {
              esc('S', 1) + esc('H'),
              esc('S', 1) + esc('S', '0'),
              esc('S', 0) + esc('S', '1'),
+             esc('S', 0x80),
          }) {
         EXPECT_EQ(dotsOf(modes + "Ag"), dotsOf("Ag")) << testing::PrintToString(modes);
     }
@@ -98,7 +107,7 @@ TEST(Glyphs, ModesThatLeaveTextPlain) {
 
 TEST(Glyphs, CharacterSetsArrangeTheSameLetters) {
     const auto glyph = [](int set, int code) { return dotsOf(esc('R', set) + bytes(code)); };
-    for (const int set : {0, 1, 2, '1' + 0, 255}) {
+    for (const int set : {0, 1, 2, 0x31, 255}) {
         for (int code = 0x20; code <= 0x7e; ++code) {
             const Dots latin = glyph(0, code);
             const Dots cyrillic = code < 0x40 ? latin : glyph(0, code + 0x80);
@@ -115,6 +124,25 @@ TEST(Glyphs, CyrillicLettersHaveTheirKoi8Codes) {
     EXPECT_EQ(dotsOf("\xc1\xc5\xcf\xd2\xd3\xd5 \xe1\xe5\xeb\xed\xee\xef\xf2\xf3\xf4"),
               dotsOf("aeopcy AEKMHOPCT"));
     EXPECT_EQ(pictureOf("\xfe").at(3), "..1.1.1.1."); // Ч, the last one
+}
+
+// After changing a glyph on purpose, look at the sampler, then put the new checksum here.
+TEST(Glyphs, NoDotOfTheFontChangesUnnoticed) {
+    std::uint32_t checksum = 0;
+    const auto add = [&](const std::string& job) {
+        for (const std::string& row : pictureOf(job)) {
+            for (const char place : row) {
+                checksum = checksum * 31 + static_cast<std::uint32_t>(place);
+            }
+        }
+    };
+    for (const int set : {0, 1}) {
+        for (int code = set == 0 ? 0x20 : 0x40; code <= 0x7e; ++code) {
+            add(esc('R', set) + bytes(code));
+        }
+    }
+    add(esc('R', 1) + "\xff");
+    EXPECT_EQ(checksum, 0xeb0dec19U);
 }
 
 TEST(Glyphs, EveryCharacterOfAnAlphabetLooksDifferent) {

@@ -41,6 +41,7 @@ TEST(Movement, ControlCodes) {
         {"AB\n\f", 0, 0, 2},
         {"AB\n\x18", 0, 0, 2},
         {"AB\b", 72, 0},
+        {si + "AB\b", 42, 0},
         {si + "A" + dc2 + "\b", 0, 0},
         {"\t", 576, 0},
         {"1234567\t", 576, 0},
@@ -82,7 +83,7 @@ TEST(Movement, Pitch) {
 TEST(Movement, LineSpacingAndPaperFeed) {
     expectMoves({
         {esc('0') + "\n", 0, 90},
-        {esc('1') + "\n", 0, 70},
+        {esc('1') + "\v", 0, 70},
         {esc('0') + esc('2') + "\n", 0, 120},
         {esc('3', 0x1b) + "\n", 0, 108},
         {esc('A', 255) + "\n", 0, 3060},
@@ -112,6 +113,7 @@ TEST(Movement, LineWrapsAsSoonAsTheMarginIsReached) {
         {esc('Q', 2) + si + "ABC", 126, 0},
         {esc('Q', 2) + esc('Q', 0) + esc('Q', 81) + "AB", 0, 120},
         {esc('Q', 2) + esc('Q', 80) + "AB", 144, 0},
+        {si + esc('Q', 2) + esc('Q', 138) + "AB", 0, 120},
         {si + esc('Q', 137) + repeat("A", 137), 0, 120},
     });
 }
@@ -119,6 +121,7 @@ TEST(Movement, LineWrapsAsSoonAsTheMarginIsReached) {
 TEST(Movement, OnlySomeBytesCheckTheMargin) {
     expectMoves({
         {toMargin + esc(0x0e), 5760, 0},
+        {toMargin + esc('J', 1), 5760, 4},
         {toMargin + "\n", 5760, 120},
         {toMargin + "\b", 5688, 0},
         {toMargin + so, 0, 120},
