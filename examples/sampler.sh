@@ -41,7 +41,7 @@ plot() {
 }
 
 esc @
-esc '!' 32 && say 'Stipplex' && esc '!' 0 && say '  every dot that the head would strike' && newline
+esc '!' 32 && say 'Stipplex' && esc '!' 0 && say '  dot-matrix printouts without the printer' && newline
 newline
 
 label 'Signs' && codes 0x21 0x3f && newline

@@ -28,8 +28,8 @@ void PrinterEmulator::bitImage(std::uint8_t mode) {
 void PrinterEmulator::bitImage8(std::int32_t step, bool noAdjacent) {
     std::uint8_t struck = 0;
     for (std::int32_t columns = readWord(); columns > 0; --columns) {
-        // At speed a pin cannot fire twice in a row. What holds it back is what it struck, not what
-        // it was sent, so a solid row prints every other dot.
+        // In the fast modes a pin rests for one column after it strikes. A dot dropped that way is
+        // no strike, so the pin is ready again in the column after.
         const std::uint8_t resting = noAdjacent ? struck : 0;
         struck = static_cast<std::uint8_t>(readParam() & ~resting);
         strikePins(struck, posY, pinSpacing);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// Interpreter tests send bytes, and look at the dots that a driver receives.
+// Building a job, and recording what the printer makes of it.
 
 namespace stipplex {
 
