@@ -91,7 +91,7 @@ TEST_F(Program, OnlyARegularFileIsOpened) {
 }
 
 TEST_F(Program, EveryByteOfALongInputIsRead) {
-    // Each block that is read begins with FF, which must not pass for the end of the file.
+    // The later blocks begin with 0xff, which as a signed char would pass for the end of the file.
     write("job", esc('D') + repeat("\xff", 200'000) + '\0' + "\f\f");
     EXPECT_THAT(afterBanner(run("Stipplex job").err), StartsWith("Pages total: 3\n"));
 }
