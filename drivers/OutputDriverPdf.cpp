@@ -14,6 +14,10 @@ namespace {
 constexpr int pageWidth = 595;
 constexpr int pageHeight = 842;
 
+// In points. A stroke of no length is legal PDF, but viewers that draw on a browser's canvas paint
+// nothing for it. Ours runs upwards: y stays on the sheet, so six digits keep the hundredth.
+constexpr double strokeLength = 0.01;
+
 // A table entry has ten digits for its offset.
 constexpr std::int64_t largestOffset = 9'999'999'999;
 
@@ -86,8 +90,7 @@ void OutputDriverPdf::drawDot(float x, float y, float radius) {
         content += Phrase(" ", NumberText(diameter, Notation::SixDigits), " w").view();
     }
     const NumberText& cx = xText(x);
-    const NumberText& cy = yText(y);
-    content += Phrase(" ", cx, " ", cy, " m ", cx, " ", cy, " l s").view();
+    content += Phrase(" ", cx, " ", yText(y), " m ", cx, " ", endYText(y), " l S").view();
 }
 
 // The syntax of PDF has no exponents.
@@ -97,6 +100,10 @@ NumberText OutputDriverPdf::spellX(float x) {
 
 NumberText OutputDriverPdf::spellY(float y) {
     return {pageHeight - toPoints(y), Notation::SixDigitsOrWhole};
+}
+
+NumberText OutputDriverPdf::spellEndY(float y) {
+    return {pageHeight - toPoints(y) + strokeLength, Notation::SixDigitsOrWhole};
 }
 
 std::int64_t OutputDriverPdf::takePosition() {

@@ -11,7 +11,7 @@
 
 namespace stipplex {
 
-/// PDF 1.3: an A4 page for each printed page, a round-capped stroke of no length for each dot.
+/// PDF 1.3: an A4 page for each printed page, a very short round-capped stroke for each dot.
 ///
 /// The document is written front to back, and only the current page is held in memory. Objects 1
 /// to 3 are the document information, the catalog and the page tree; page n is object 2n + 2, and
@@ -40,6 +40,7 @@ private:
 
     static NumberText spellX(float x);
     static NumberText spellY(float y);
+    static NumberText spellEndY(float y);
 
     std::int64_t takePosition();
     void recordObject();
@@ -52,6 +53,7 @@ private:
     std::size_t deflateLimit;
     NumberCache xText{spellX};
     NumberCache yText{spellY};
+    NumberCache endYText{spellEndY};
 };
 
 } // namespace stipplex

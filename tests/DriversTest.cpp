@@ -128,9 +128,9 @@ TEST(Pdf, PagesAreCompressedAndEachSetsItsOwnLineWidth) {
     EXPECT_THAT(document, testing::ContainsRegex(
                               " /Filter \\[/ASCII85Decode /FlateDecode]>>stream\r\nG[ab]"));
     EXPECT_THAT(readPdf(document).contents,
-                ElementsAre("1 J 1.2 w 9.6 826 m 9.6 826 l s 10.2545 826 m 10.2545 826 l s",
-                            "1 J 1.2 w 9.6 824.8 m 9.6 824.8 l s"
-                            " 2.4 w 214748365 42 m 214748365 42 l s"));
+                ElementsAre("1 J 1.2 w 9.6 826 m 9.6 826.01 l S 10.2545 826 m 10.2545 826.01 l S",
+                            "1 J 1.2 w 9.6 824.8 m 9.6 824.81 l S"
+                            " 2.4 w 214748365 42 m 214748365 42.01 l S"));
 }
 
 TEST(Pdf, APageThatDeflateCannotFinishIsWrittenPlain) {
@@ -139,8 +139,8 @@ TEST(Pdf, APageThatDeflateCannotFinishIsWrittenPlain) {
     EXPECT_THAT(documentOf<OutputDriverPdf>({{}}, std::size_t{8}),
                 HasSubstr("<</Length 3>>stream\r\n1 J\r\n"));
     EXPECT_THAT(documentOf<OutputDriverPdf>({many}, std::size_t{1000}),
-                HasSubstr("<</Length 2209>>stream\r\n1 J 1.2 w" +
-                          repeat(" 9.6 826 m 9.6 826 l s", 100) + "\r\n"));
+                HasSubstr("<</Length 2509>>stream\r\n1 J 1.2 w" +
+                          repeat(" 9.6 826 m 9.6 826.01 l S", 100) + "\r\n"));
 }
 
 TEST(Pdf, APositionThatTheTableCannotHoldFailsTheStream) {
@@ -253,8 +253,8 @@ TEST(Drivers, SpellNumbersAsPrintfDoes) {
     expectDotTexts(
         documentOf<OutputDriverPdf>({dots}, std::size_t{0}), "1.2 w", dots, [](double x, double y) {
             const bool exponent = printed("%g", x).find('e') != std::string::npos;
-            const std::string point = printed(exponent ? " %.0f %g" : " %g %g", x, 842 - y);
-            return point + " m" + point + " l s";
+            const char* const point = exponent ? " %.0f %g" : " %g %g";
+            return printed(point, x, 842 - y) + " m" + printed(point, x, 842 - y + 0.01) + " l S";
         });
 }
 

@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t strokes = 0;
     for (const std::string& content : contents) {
         require(content.find('e') == content.npos, "PDF has a number with an exponent");
-        strokes += occurrences(content, "l s");
+        strokes += occurrences(content, "l S");
     }
     require(strokes == dots, "PDF has other dots than PostScript");
     return 0;
