@@ -40,12 +40,14 @@ bool check(bool ok, std::string_view message, Console& console) {
     return ok;
 }
 
-/// Whether a pass that has just ended this page still agrees with the count. The length matters
-/// because a page need never end: with a line spacing of zero, a document that is appended to its
-/// own input would feed it for ever.
+/// Whether a pass that has just ended this page still agrees with the count. Pages alone would not
+/// tell: a file can be cut short within its last page, and with a line spacing of zero, a document
+/// that is appended to its own input would feed one page for ever.
 bool agreesWithCount(const Pass& pass, int page, JobSize counted) {
-    const bool lastPage = pass.input.eof();
-    return lastPage == (page == counted.pages) && pass.file.position() <= counted.bytes;
+    if (pass.input.eof()) {
+        return page == counted.pages && pass.file.position() == counted.bytes;
+    }
+    return page < counted.pages && pass.file.position() <= counted.bytes;
 }
 
 } // namespace

@@ -55,6 +55,7 @@ TEST_F(Passes, InputThatBecomesUnreadable) {
 TEST_F(Passes, InputThatChanges) {
     for (const auto& change : {std::pair{"AAAA BBBB", "Page 1 \r"},
                                {"A\fB\fC\fD\fE", "Page 1 \rPage 2 \r"},
+                               {"AAAA\fBBB", "Page 1 \rPage 2 \r"},
                                {"AAAA\fBBBBB", "Page 1 \rPage 2 \r"}}) {
         EXPECT_EQ(messagesAfter([&] { workspace.write("job", change.first); }),
                   change.second + std::string("\nThe input file changed during the conversion.\n"));
