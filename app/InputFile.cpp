@@ -10,7 +10,7 @@ namespace stipplex {
 namespace {
 
 bool isRegularFile(int descriptor) {
-    struct stat status {};
+    struct stat status = {};
     return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 

@@ -64,7 +64,7 @@ std::string readAndPester(int pipe, pthread_t writer) {
 }
 
 TEST(OutputBuffer, CopesWithShortInterruptedAndRefusedWrites) {
-    struct sigaction interrupt {};
+    struct sigaction interrupt = {};
     interrupt.sa_handler = [](int) {};
     ::sigaction(SIGUSR1, &interrupt, nullptr);
 
