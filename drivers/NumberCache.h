@@ -22,7 +22,7 @@ public:
     /// The same as the function gives. The reference holds until the next call.
     const NumberText& operator()(float value) {
         const auto bits = std::bit_cast<std::uint32_t>(value);
-        Slot& slot = slots[(bits * goldenRatio) >> (64 - indexBits)];
+        Slot& slot = slots[static_cast<std::size_t>((bits * goldenRatio) >> (64 - indexBits))];
         if (slot.bits != bits) {
             slot = {bits, spell(value)};
         }
