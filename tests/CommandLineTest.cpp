@@ -90,10 +90,13 @@ TEST_F(Program, OnlyARegularFileIsOpened) {
     }
 }
 
-TEST_F(Program, EveryByteOfALongInputIsRead) {
+TEST_F(Program, EveryByteOfTheInputIsRead) {
     // The later blocks begin with 0xff, which as a signed char would pass for the end of the file.
     write("job", esc('D') + repeat("\xff", 200'000) + '\0' + "\f\f");
     EXPECT_THAT(afterBanner(run("Stipplex job").err), StartsWith("Pages total: 3\n"));
+
+    write("job", "\f"); // a read that brings a single byte
+    EXPECT_THAT(afterBanner(run("Stipplex job").err), StartsWith("Pages total: 2\n"));
 }
 
 TEST_F(Program, AReadErrorIsNotTheEndOfTheInput) {

@@ -86,6 +86,7 @@ TEST(Movement, LineSpacingAndPaperFeed) {
         {esc('1') + "\v", 0, 70},
         {esc('0') + esc('2') + "\n", 0, 120},
         {esc('3', 0x1b) + "\n", 0, 108},
+        {esc('3', 255) + "\n", 0, 1020},
         {esc('A', 255) + "\n", 0, 3060},
         {"A" + esc('J', 200) + "\n", 72, 920},
     });
@@ -97,6 +98,7 @@ TEST(Movement, HeadPositioning) {
         {esc('$', 0xff, 0xff), 786420, 0},
         {"A" + esc('\\', 0xff, 0xff), 72 + 6 * 65535, 0},
         {esc('x', '0') + esc('\\', 1, 0), 4, 0},
+        {esc('x', 1) + esc('\\', 0xff, 0xff), 4 * 65535, 0},
         {esc('x', 1) + esc('x', 0) + esc('\\', 1, 0), 6, 0},
         {"A\n" + esc('<'), 0, 120},
     });

@@ -27,6 +27,11 @@ TEST(OutputBuffer, HoldsFlushedLinesUntilDrainedAndCountsThem) {
     out << "two" << std::endl;
     EXPECT_EQ(workspace.read("out"), "one\n");
     EXPECT_EQ(out.tellp(), 8);
+
+    EXPECT_TRUE(buffer.drain());
+    out << '3'; // a write of a single byte
+    EXPECT_TRUE(buffer.drain());
+    EXPECT_EQ(workspace.read("out"), "one\ntwo\n3");
     ::close(file);
 }
 
